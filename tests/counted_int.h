@@ -1,0 +1,58 @@
+#ifndef SORTBENCH_TESTS_COUNTED_INT_H
+#define SORTBENCH_TESTS_COUNTED_INT_H
+
+#include <cstddef>
+#include <vector>
+
+// What a sort did to its elements: a copy out is a read of the held value, an assignment is a
+// write (a shift or the held value stored back).
+struct OperationCounts {
+  std::size_t comparisons = 0;
+  std::size_t copies = 0;
+  std::size_t assignments = 0;
+};
+
+inline OperationCounts operation_counts;
+
+// An int that counts what is done to it, and carries its input position to show stability.
+struct CountedInt {
+  int value;
+  int position;
+
+  CountedInt(int v, int p) : value(v), position(p) {}
+  CountedInt(const CountedInt& other) : value(other.value), position(other.position) {
+    ++operation_counts.copies;
+  }
+  CountedInt& operator=(const CountedInt& other) {
+    ++operation_counts.assignments;
+    value = other.value;
+    position = other.position;
+    return *this;
+  }
+
+  friend bool operator<(const CountedInt& a, const CountedInt& b) {
+    ++operation_counts.comparisons;
+    return a.value < b.value;
+  }
+};
+
+// The values as counted elements in input order, with the counts then reset.
+inline std::vector<CountedInt> counted(const std::vector<int>& values) {
+  std::vector<CountedInt> elements;
+  elements.reserve(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    elements.emplace_back(values[i], static_cast<int>(i));
+  }
+  operation_counts = {};
+  return elements;
+}
+
+inline std::vector<int> values_of(const std::vector<CountedInt>& elements) {
+  std::vector<int> values;
+  for (const CountedInt& e : elements) {
+    values.push_back(e.value);
+  }
+  return values;
+}
+
+#endif

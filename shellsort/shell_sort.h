@@ -18,17 +18,20 @@ constexpr int next_gap(int gap) {
 // Allocates nothing, and reads nothing of a vector of fewer than two elements.
 template <typename T>
 void shell_sort(std::vector<T>& v) {
-  const int n = static_cast<int>(v.size());
-  for (int gap = n / 2; gap > 0; gap = next_gap(gap)) {
-    for (int i = gap; i < n; ++i) {
-      T held = v[i];
-      int hole = i;
-      // Test the hole before reading, so nothing before the front is ever read.
-      while (hole >= gap && held < v[hole - gap]) {
-        v[hole] = v[hole - gap];
+  // Iterators, not raw pointers: g++ -O3 lays this loop out in fewer instructions on them.
+  const auto front = v.begin();
+  const auto end = v.end();
+  for (int gap = static_cast<int>(v.size() / 2); gap > 0; gap = next_gap(gap)) {
+    // A hole below this has no element a gap in front of it: the test comes before the read.
+    const auto first_with_predecessor = front + gap;
+    for (auto next = first_with_predecessor; next != end; ++next) {
+      T held = *next;
+      auto hole = next;
+      while (hole >= first_with_predecessor && held < *(hole - gap)) {
+        *hole = *(hole - gap);
         hole -= gap;
       }
-      v[hole] = held;
+      *hole = held;
     }
   }
 }

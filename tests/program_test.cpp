@@ -118,7 +118,8 @@ TEST_P(Program, ExitsOneWhenStandardOutputCannotBeWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Benches, Program,
-                         testing::Values(Bench{"shellsort_bench", SHELLSORT_BENCH_PATH}),
+                         testing::Values(Bench{"shellsort_bench", SHELLSORT_BENCH_PATH},
+                                         Bench{"insertsort_bench", INSERTSORT_BENCH_PATH}),
                          [](const testing::TestParamInfo<Bench>& info) { return info.param.name; });
 
 }  // namespace

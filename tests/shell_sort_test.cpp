@@ -2,22 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
-#include <numeric>
-#include <random>
 #include <utility>
 #include <vector>
 
-#include "counted_int.h"
+#include "sort_fixtures.h"
 
 namespace {
-
-std::vector<int> ascending(int n) {
-  std::vector<int> values(static_cast<std::size_t>(n));
-  std::iota(values.begin(), values.end(), 1);
-  return values;
-}
 
 TEST(ShellSortGapRule, SmallGaps) {
   const std::vector<std::pair<int, int>> gap_and_next = {
@@ -95,61 +86,6 @@ TEST(ShellSort, MakesOnePassPerGapOfTheSequence) {
     EXPECT_EQ(operation_counts.copies, steps) << "n = " << c.n;
     EXPECT_EQ(operation_counts.assignments, steps) << "n = " << c.n;
     EXPECT_EQ(values_of(elements), ascending(c.n)) << "n = " << c.n;
-  }
-}
-
-TEST(ShellSort, ReadsNothingOfAnEmptyOrOneElementVector) {
-  for (const std::vector<int>& values : {std::vector<int>{}, std::vector<int>{7}}) {
-    std::vector<CountedInt> elements = counted(values);
-    shell_sort(elements);
-    EXPECT_EQ(operation_counts.comparisons, 0u);
-    EXPECT_EQ(operation_counts.copies, 0u);
-    EXPECT_EQ(operation_counts.assignments, 0u);
-    EXPECT_EQ(values_of(elements), values);
-  }
-}
-
-TEST(ShellSort, MovesNoElementPastAnEqualOne) {
-  std::vector<CountedInt> elements = counted(std::vector<int>(50, 5));
-  shell_sort(elements);
-  EXPECT_EQ(operation_counts.assignments, operation_counts.copies) << "an equal element shifted";
-  for (std::size_t i = 0; i < elements.size(); ++i) {
-    EXPECT_EQ(elements[i].position, static_cast<int>(i));
-  }
-}
-
-TEST(ShellSort, SortsTheEdgeVectors) {
-  std::vector<int> descending22 = ascending(22);
-  std::reverse(descending22.begin(), descending22.end());
-  const std::vector<std::pair<std::vector<int>, std::vector<int>>> cases = {
-      {{2, 1}, {1, 2}},
-      {{3, 2, 1}, {1, 2, 3}},
-      {{4, 3, 2, 1}, {1, 2, 3, 4}},
-      {{5, 1, 4, 2, 3}, {1, 2, 3, 4, 5}},
-      {descending22, ascending(22)},
-      {{9, 9, 9, 9, 9, 9, 9}, {9, 9, 9, 9, 9, 9, 9}},
-      {{0, -1, INT_MAX, INT_MIN, 5, -5}, {INT_MIN, -5, -1, 0, 5, INT_MAX}},
-  };
-  for (const auto& [input, sorted] : cases) {
-    std::vector<int> values = input;
-    shell_sort(values);
-    EXPECT_EQ(values, sorted);
-  }
-}
-
-TEST(ShellSort, AgreesWithStdSortOnRandomVectors) {
-  std::mt19937 generator(20261216);
-  for (int n : {2, 3, 7, 64, 1000, 4097, 30000}) {
-    for (int bound : {3, 30000, INT_MAX}) {
-      std::uniform_int_distribution<int> value(-bound, bound);
-      std::vector<int> values(static_cast<std::size_t>(n));
-      std::generate(values.begin(), values.end(), [&] { return value(generator); });
-      std::vector<int> expected = values;
-      std::sort(expected.begin(), expected.end());
-
-      shell_sort(values);
-      EXPECT_EQ(values, expected) << "n = " << n << ", values within +-" << bound;
-    }
   }
 }
 

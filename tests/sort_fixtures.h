@@ -1,7 +1,8 @@
-#ifndef SORTBENCH_TESTS_COUNTED_INT_H
-#define SORTBENCH_TESTS_COUNTED_INT_H
+#ifndef SORTBENCH_TESTS_SORT_FIXTURES_H
+#define SORTBENCH_TESTS_SORT_FIXTURES_H
 
 #include <cstddef>
+#include <numeric>
 #include <vector>
 
 // What a sort did to its elements: a copy out is a read of the held value, an assignment is a
@@ -53,6 +54,19 @@ inline std::vector<int> values_of(const std::vector<CountedInt>& elements) {
     values.push_back(e.value);
   }
   return values;
+}
+
+// 1, 2, ..., n.
+inline std::vector<int> ascending(int n) {
+  std::vector<int> values(static_cast<std::size_t>(n));
+  std::iota(values.begin(), values.end(), 1);
+  return values;
+}
+
+// n, n - 1, ..., 1.
+inline std::vector<int> descending(int n) {
+  std::vector<int> values = ascending(n);
+  return {values.rbegin(), values.rend()};
 }
 
 #endif

@@ -1,0 +1,4 @@
+#include "harness.h"
+#include "insertion_sort.h"
+
+int main() { return bench::run_benchmark(insertion_sort<int>); }

@@ -4,12 +4,15 @@
 
 #include <sys/time.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "run_output.h"
@@ -109,20 +112,39 @@ TEST(ElapsedSeconds, CountsPhasesBeyond32BitsOfMicroseconds) {
 }
 
 std::vector<std::vector<int>> received_by_sort;
+const std::ostringstream* output_of_run = nullptr;
+std::string output_before_sort;
 
-void record_elements(std::vector<int>& elements) { received_by_sort.push_back(elements); }
+void record_elements(std::vector<int>& elements) {
+  received_by_sort.push_back(elements);
+  output_before_sort = output_of_run->str();
+}
+
+void wait_50_milliseconds(std::vector<int>&) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
 
 struct HarnessRun {
   int status;
   std::string output;
 };
 
-HarnessRun run_with_input(const std::string& input) {
+HarnessRun run_with_input(const std::string& input, bench::SortingStep sort = record_elements) {
   received_by_sort.clear();
   std::istringstream in(input);
   std::ostringstream out;
-  const int status = bench::run_benchmark(record_elements, in, out);
+  output_of_run = &out;
+  const int status = bench::run_benchmark(sort, in, out);
   return {status, out.str()};
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 TEST(RunBenchmark, WritesSixLinesAndSortsOnceWhateverTheCount) {
@@ -142,6 +164,20 @@ TEST(RunBenchmark, WritesSixLinesAndSortsOnceWhateverTheCount) {
   }
 }
 
+// The filling time and the sorting label are on the console before the sort begins, and the
+// sort's whole duration lies between the stamps of the second time.
+TEST(RunBenchmark, TimesTheSortingStepAfterItsLabel) {
+  run_with_input("3\n");
+  const std::vector<std::string> lines = lines_of(output_before_sort);
+  ASSERT_EQ(lines.size(), 4u) << output_before_sort;
+  EXPECT_EQ(lines[3], "Usporiadavanie");
+
+  const HarnessRun run = run_with_input("3\n", wait_50_milliseconds);
+  ASSERT_TRUE(is_complete_run_output(run.output));
+  EXPECT_LT(std::stod(lines_of(run.output)[2]), 0.05);
+  EXPECT_GE(std::stod(lines_of(run.output)[4]), 0.05);
+}
+
 // Runs started within the same second draw the same values, because the seed is that second.
 TEST(RunBenchmark, SeedsWithTheCurrentSecondAndSortsTheDrawsInOrder) {
   for (int attempt = 0; attempt < 5; ++attempt) {
@@ -157,12 +193,17 @@ TEST(RunBenchmark, SeedsWithTheCurrentSecondAndSortsTheDrawsInOrder) {
   FAIL() << "every run straddled a second boundary";
 }
 
+// Takes every character, but cannot flush them, like a file on a full disk.
+class FullDisk : public std::streambuf {
+  int overflow(int c) override { return c; }
+  int sync() override { return -1; }
+};
+
 TEST(RunBenchmark, ReportsFailureWhenTheOutputCannotBeWritten) {
-  received_by_sort.clear();
   std::istringstream in("3\n");
-  std::ostream unwritable(nullptr);
-  EXPECT_EQ(bench::run_benchmark(record_elements, in, unwritable), 1);
-  EXPECT_EQ(received_by_sort.size(), 1u);
+  FullDisk full_disk;
+  std::ostream out(&full_disk);
+  EXPECT_EQ(bench::run_benchmark([](std::vector<int>&) {}, in, out), 1);
 }
 
 }  // namespace

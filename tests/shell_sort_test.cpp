@@ -89,4 +89,22 @@ TEST(ShellSort, MakesOnePassPerGapOfTheSequence) {
   }
 }
 
+// Descending input makes every pass shift, so wrong chains or shifts by other than the gap show.
+TEST(ShellSort, ShiftsEachElementAlongTheChainOfItsGap) {
+  const struct {
+    std::vector<int> input;
+    std::size_t comparisons;
+    std::size_t shifts;
+  } cases[] = {
+      {{2, 1}, 1, 1},          {{3, 2, 1}, 3, 3},    {{4, 3, 2, 1}, 6, 4},
+      {{5, 4, 3, 2, 1}, 8, 4}, {{3, 1, 3, 1}, 7, 3}, {descending(22), 79, 49},
+  };
+  for (const auto& c : cases) {
+    std::vector<CountedInt> elements = counted(c.input);
+    shell_sort(elements);
+    EXPECT_EQ(operation_counts.comparisons, c.comparisons) << testing::PrintToString(c.input);
+    EXPECT_EQ(shifts_counted(), c.shifts) << testing::PrintToString(c.input);
+  }
+}
+
 }  // namespace

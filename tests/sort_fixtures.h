@@ -37,6 +37,12 @@ struct CountedInt {
   }
 };
 
+// Every step of a sort copies its held value out once and stores it back once, so the writes
+// beyond those stores are shifts.
+inline std::size_t shifts_counted() {
+  return operation_counts.assignments - operation_counts.copies;
+}
+
 // The values as counted elements in input order, with the counts then reset.
 inline std::vector<CountedInt> counted(const std::vector<int>& values) {
   std::vector<CountedInt> elements;

@@ -44,9 +44,7 @@ TEST(InsertionSort, ComparesAndShiftsExactlyAsFarAsNeeded) {
 // A shift undoes one inversion; a comparison that finds no shift stops a step short of the front.
 TEST(InsertionSort, ShiftsOncePerInversionOnRandomInput) {
   std::mt19937 generator(7);
-  std::uniform_int_distribution<int> value(0, 40);
-  std::vector<int> input(300);
-  std::generate(input.begin(), input.end(), [&] { return value(generator); });
+  const std::vector<int> input = random_values(generator, 300, 0, 40);
 
   std::size_t inversions = 0;
   std::size_t steps_reaching_front = 0;
@@ -80,10 +78,7 @@ TEST(InsertionSort, AgreesWithStdStableSortOnRandomVectors) {
   std::mt19937 generator(20261216);
   for (int n : {2, 3, 64, 1000, 3000}) {
     for (int bound : {2, 100, 30000}) {
-      std::uniform_int_distribution<int> value(-bound, bound);
-      std::vector<int> values(static_cast<std::size_t>(n));
-      std::generate(values.begin(), values.end(), [&] { return value(generator); });
-      std::vector<CountedInt> elements = counted(values);
+      std::vector<CountedInt> elements = counted(random_values(generator, n, -bound, bound));
       std::vector<CountedInt> expected = elements;
       std::stable_sort(expected.begin(), expected.end());
 

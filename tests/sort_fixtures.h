@@ -1,8 +1,10 @@
 #ifndef SORTBENCH_TESTS_SORT_FIXTURES_H
 #define SORTBENCH_TESTS_SORT_FIXTURES_H
 
+#include <algorithm>
 #include <cstddef>
 #include <numeric>
+#include <random>
 #include <vector>
 
 // What a sort did to its elements: a copy out is a read of the held value, an assignment is a
@@ -59,6 +61,14 @@ inline std::vector<int> values_of(const std::vector<CountedInt>& elements) {
   for (const CountedInt& e : elements) {
     values.push_back(e.value);
   }
+  return values;
+}
+
+// n values drawn evenly from low to high, both included.
+inline std::vector<int> random_values(std::mt19937& generator, int n, int low, int high) {
+  std::uniform_int_distribution<int> value(low, high);
+  std::vector<int> values(static_cast<std::size_t>(n));
+  std::generate(values.begin(), values.end(), [&] { return value(generator); });
   return values;
 }
 

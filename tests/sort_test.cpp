@@ -85,9 +85,7 @@ TYPED_TEST(EverySort, AgreesWithStdSortOnRandomVectors) {
   std::mt19937 generator(20261216);
   for (int n : {2, 3, 7, 64, 1000, 4097}) {
     for (int bound : {3, 30000, INT_MAX}) {
-      std::uniform_int_distribution<int> value(-bound, bound);
-      std::vector<int> values(static_cast<std::size_t>(n));
-      std::generate(values.begin(), values.end(), [&] { return value(generator); });
+      std::vector<int> values = random_values(generator, n, -bound, bound);
       std::vector<int> expected = values;
       std::sort(expected.begin(), expected.end());
 

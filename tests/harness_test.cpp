@@ -135,6 +135,7 @@ HarnessRun run_with_input(const std::string& input, bench::SortingStep sort = re
   std::ostringstream out;
   output_of_run = &out;
   const int status = bench::run_benchmark(sort, in, out);
+  output_of_run = nullptr;
   return {status, out.str()};
 }
 

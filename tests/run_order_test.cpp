@@ -29,8 +29,8 @@ std::size_t clock_readings = 0;
 std::size_t draws = 0;
 
 constexpr std::time_t fake_now = 1700000000;
-// Two readings a phase: 15 microseconds of filling, 15625 of sorting.
-constexpr timeval fake_clock[] = {{100, 0}, {100, 15}, {200, 0}, {200, 15625}};
+// Two readings a phase: 15 microseconds of filling across a second boundary, 15625 of sorting.
+constexpr timeval fake_clock[] = {{99, 999990}, {100, 5}, {200, 0}, {200, 15625}};
 constexpr int fake_draws[] = {30001, 59999, 7};
 
 std::string stamp_name(const void* stamp) {
@@ -124,18 +124,18 @@ class FlushRecorder : public std::streambuf {
   std::string pending_;
 };
 
-// Hands out its text on the first read from it, and records when that read happens.
+// Hands out its text on the first read from it, and records when each read happens.
 class ReadRecorder : public std::streambuf {
  public:
   explicit ReadRecorder(std::string text) : text_(std::move(text)) {}
 
  private:
   int underflow() override {
+    events.push_back(handed_out_ ? "read past the count" : "read the count");
     if (handed_out_ || text_.empty()) {
       return traits_type::eof();
     }
     handed_out_ = true;
-    events.push_back("read the count");
     setg(text_.data(), text_.data(), text_.data() + text_.size());
     return traits_type::to_int_type(text_.front());
   }
@@ -144,8 +144,9 @@ class ReadRecorder : public std::streambuf {
   bool handed_out_ = false;
 };
 
+// The capacity shows that the vector grew during the filling, with nothing reserved beforehand.
 void record_sort(std::vector<int>& elements) {
-  std::string event = "sort";
+  std::string event = "sort, capacity " + std::to_string(elements.capacity()) + ":";
   for (int value : elements) {
     event += ' ' + std::to_string(value);
   }
@@ -189,7 +190,7 @@ const std::vector<std::string> recorded_run = {
     "flush 1.5e-05 s\n",
     "flush Usporiadavanie\n",
     "gettimeofday(start stamp, nullptr)",  // the sorting phase begins
-    "sort 1 29999 7",
+    "sort, capacity 4: 1 29999 7",
     "gettimeofday(end stamp, nullptr)",  // the sorting phase ends
     "flush 0.015625 s\n",
     "flush Usporiadane\n",

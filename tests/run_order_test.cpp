@@ -196,13 +196,18 @@ const std::vector<std::string> recorded_run = {
     "flush Usporiadane\n",
 };
 
+// A run on the count 3, with streams that record its reads and flushes.
+class RunOrder : public testing::Test {
+ protected:
+  ReadRecorder input{"3\n"};
+  FlushRecorder output;
+  std::istream in{&input};
+  std::ostream out{&output};
+};
+
 // Each phase's stamps enclose nothing but the phase's own work, and every line is flushed when it
 // is written, so each label is on the console before its phase begins.
-TEST(RunOrder, SeedsOnceThenTimesTheFillingAndTheSortWithEveryLineFlushed) {
-  ReadRecorder input("3\n");
-  FlushRecorder output;
-  std::istream in(&input);
-  std::ostream out(&output);
+TEST_F(RunOrder, SeedsOnceThenTimesTheFillingAndTheSortWithEveryLineFlushed) {
   int status = -1;
   {
     Recording recording;
@@ -213,11 +218,7 @@ TEST(RunOrder, SeedsOnceThenTimesTheFillingAndTheSortWithEveryLineFlushed) {
   EXPECT_EQ(status, 0);
 }
 
-TEST(RunOrder, PhaseStampThatCannotBeAllocatedEndsTheRunAsMemoryExhaustion) {
-  ReadRecorder input("3\n");
-  FlushRecorder output;
-  std::istream in(&input);
-  std::ostream out(&output);
+TEST_F(RunOrder, PhaseStampThatCannotBeAllocatedEndsTheRunAsMemoryExhaustion) {
   {
     Recording recording;
     refuse_malloc = true;
